@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "platform/scheduler.hpp"
 #include "tests/aborted.hpp"
 
 namespace ringpulse {
@@ -18,6 +19,15 @@ TEST(StackDeathTest, FaultsJustBelowItsBottom) {
 
   volatile std::byte* const below = stack.bottom() - 1;
   EXPECT_DEATH(*below = std::byte{1}, "");
+}
+
+TEST(StackDeathTest, ALargeFrameDoesNotStepOverTheGuardPage) {
+  const auto overflow = [] {
+    spawn([] {});  // Its stack is likely to lie just below.
+    const volatile std::size_t size = Process::stack_size * 3 / 2;
+    *static_cast<volatile char*>(__builtin_alloca(size)) = 1;
+  };
+  EXPECT_DEATH(scheduler.run(overflow), "");
 }
 
 TEST(StackDeathTest, AbortsWhenThereIsNoMemory) {
