@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <iostream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -40,11 +42,38 @@ TEST(Driver, PrintsTheBannerAndTheFiguresInOneWriteEach) {
     int readings = 0;
     std::vector<std::string> writes;
     stand_in::read_clock = [&] { return ++readings == 1 ? start : start + test.elapsed; };
-    stand_in::write_output = [&](std::string_view text) { writes.emplace_back(text); };
+    stand_in::write_output = [&](std::string_view text) {
+      writes.emplace_back(text);
+      return console::WriteResult{.written = text.size()};
+    };
 
     scheduler.run(main);
 
     EXPECT_EQ(writes, (std::vector<std::string>{"Ringpulse starting ...\n", test.line}));
+  }
+}
+
+// In a child, so that an early exit with status 0 cannot pass for success.
+TEST(DriverDeathTest, RunsToItsEndAndRetriesNothingWhenWritesFail) {
+  const std::vector<console::WriteResult> failures = {
+      {.written = 10},
+      {.error = std::make_error_code(std::errc::io_error)},
+      {.error = std::make_error_code(std::errc::broken_pipe), .unheard = true},
+  };
+  const auto run_and_exit = [] {
+    scheduler.run(main);
+    std::exit(0);
+  };
+  for (const console::WriteResult& failure : failures) {
+    stand_in::read_clock = [] {
+      std::cerr << "clock ";
+      return 0;
+    };
+    stand_in::write_output = [&](std::string_view /*text*/) {
+      std::cerr << "write ";
+      return failure;
+    };
+    EXPECT_EXIT(run_and_exit(), testing::ExitedWithCode(0), "^write clock clock write $");
   }
 }
 

@@ -70,7 +70,10 @@ TEST(Schedule, SevenSwitchesForTheFirstValueThenFourForEach) {
               {'s', reinterpret_cast<void*>(succ)}}};
   last_letter = 0;
   history.clear();
-  stand_in::write_output = [](std::string_view /*text*/) { note("[write]"); };
+  stand_in::write_output = [](std::string_view text) {
+    note("[write]");
+    return console::WriteResult{.written = text.size()};
+  };
   stand_in::read_clock = [] {
     note("[clock]");
     return 0;

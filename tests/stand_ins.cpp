@@ -12,8 +12,7 @@ Instant now() {
 }
 
 console::WriteResult console::write_output(std::string_view text) {
-  stand_in::write_output(text);
-  return {.written = text.size()};
+  return stand_in::write_output(text);
 }
 
 void console::write_error(std::string_view text) {

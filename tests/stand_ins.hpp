@@ -7,9 +7,11 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/console.hpp"
+
 namespace ringpulse::stand_in {
 
 inline std::function<std::int64_t()> read_clock;  // In nanoseconds.
-inline std::function<void(std::string_view)> write_output;
+inline std::function<console::WriteResult(std::string_view)> write_output;
 
 }  // namespace ringpulse::stand_in
