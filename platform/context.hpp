@@ -87,7 +87,7 @@ class Context {
           // Naming an xmm register covers its ymm and zmm widths.
           "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7",
           "xmm8", "xmm9", "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15",
-#ifdef __AVX512F__
+#ifdef __AVX512F__  // Set by flags only: a process must not enable AVX-512 by a target attribute.
           "xmm16", "xmm17", "xmm18", "xmm19", "xmm20", "xmm21", "xmm22", "xmm23",
           "xmm24", "xmm25", "xmm26", "xmm27", "xmm28", "xmm29", "xmm30", "xmm31",
           "k0", "k1", "k2", "k3", "k4", "k5", "k6", "k7",
