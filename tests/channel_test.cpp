@@ -12,17 +12,16 @@
 namespace ringpulse {
 namespace {
 
+// Versions of the formatter disagree about `requires`.
+// clang-format off
 template <typename End>
-concept CanSend = requires(End end) {
-  end.send(0);
-};
+constexpr bool can_send = requires { &End::send; };
 template <typename End>
-concept CanReceive = requires(End end) {
-  end.receive();
-};
+constexpr bool can_receive = requires { &End::receive; };
+// clang-format on
 
-static_assert(CanSend<SendEnd> && !CanSend<ReceiveEnd>);
-static_assert(CanReceive<ReceiveEnd> && !CanReceive<SendEnd>);
+static_assert(can_send<SendEnd> && !can_send<ReceiveEnd>);
+static_assert(can_receive<ReceiveEnd> && !can_receive<SendEnd>);
 static_assert(!std::is_copy_constructible_v<Channel> && !std::is_move_constructible_v<Channel>);
 
 using Log = std::vector<std::string>;
