@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "platform/context.hpp"
 #include "platform/fatal.hpp"
@@ -59,7 +60,7 @@ inline constinit Scheduler scheduler;
 // Starts a process that calls `function` with its own copies of `arguments`.
 template <typename Function, typename... Arguments>
 void spawn(Function function, Arguments... arguments) {
-  scheduler.start(std::bind_front(function, arguments...));
+  scheduler.start(std::bind_front(std::move(function), std::move(arguments)...));
 }
 
 }  // namespace ringpulse

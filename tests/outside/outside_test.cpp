@@ -30,8 +30,8 @@ Outcome run(const std::function<void()>& prepare) {
   return Child(command, prepare).wait();
 }
 
-void output_to(int descriptor) {
-  dup2(descriptor, STDOUT_FILENO);
+void output_to(const File& file) {
+  dup2(file.descriptor(), STDOUT_FILENO);
 }
 
 // Expects a run without fault, whose time is no more than what really passed.
@@ -82,8 +82,8 @@ TEST(Executable, IsNotFooledByTheWallClock) {
 TEST(Executable, SaysNothingWhenNobodyListens) {
   const std::vector<std::pair<const char*, std::function<void()>>> cases = {
       {"closed", [] { close(STDOUT_FILENO); }},
-      {"read-only", [] { output_to(open("/dev/null", O_RDONLY)); }},
-      {"no reader", [] { output_to(Pipe::open().writer.descriptor()); }},
+      {"read-only", [] { output_to(File(open("/dev/null", O_RDONLY))); }},
+      {"no reader", [] { output_to(Pipe::open().writer); }},
   };
   for (const auto& [name, prepare] : cases) {
     SCOPED_TRACE(name);
@@ -92,7 +92,7 @@ TEST(Executable, SaysNothingWhenNobodyListens) {
 }
 
 TEST(Executable, ReportsAFullDisk) {
-  const Outcome outcome = run([] { output_to(open("/dev/full", O_WRONLY)); });
+  const Outcome outcome = run([] { output_to(File(open("/dev/full", O_WRONLY))); });
   expect_complaint(outcome, is_for_windows() ? "Disk full" : "No space left on device");
 }
 
@@ -117,7 +117,7 @@ TEST(Executable, ReportsTheFirstLossAtAFileSizeLimit) {
     const Outcome outcome = run([&] {
       const rlimit both{limit, limit};
       setrlimit(RLIMIT_FSIZE, &both);
-      output_to(file.descriptor());
+      output_to(file);
     });
     expect_complaint(outcome, test.reason);
   }
@@ -133,7 +133,7 @@ TEST(Executable, EndsAtOnceOnAnInterrupt) {
     const std::string filling(static_cast<std::size_t>(fcntl(writer, F_GETPIPE_SZ)), '.');
     ASSERT_EQ(write(writer, filling.data(), filling.size()), std::ssize(filling));
 
-    const Child child(command, [&] { output_to(writer); });
+    const Child child(command, [&] { output_to(pipe.writer); });
     child.await_blocked_write();
     child.send_signal(signal);
     expect_silence(child.wait(), 2);
